@@ -8,8 +8,10 @@
 #include "VelMenuView.h"
 
 #include <QFileSystemModel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include <memory>
 
@@ -30,6 +32,9 @@ private Q_SLOTS:
     void tellsWhatIsLeftOfAFolder();
     void tellsThatACanceledItemStays();
     void saysNothingOfWhatOthersDeleted();
+    void tellsWhatIsNoFile_data();
+    void tellsWhatIsNoFile();
+    void tellsThatTheOrderOfADropCannotBeSaved();
 
 private:
     void show(const QString &directory, int rows);
@@ -233,6 +238,60 @@ void tst_VelMenuViewFailures::saysNothingOfWhatOthersDeleted()
     m_view->slotDel();
     QVERIFY(modal.finished());
     QCOMPARE(m_told->size(), 0);
+    QCOMPARE(m_changes->size(), 1);
+}
+
+void tst_VelMenuViewFailures::tellsWhatIsNoFile_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QString>("shown");
+    const QString address = QStringLiteral("http://example.org/x");
+    QTest::newRow("first") << QStringList{address, QString()} << address;
+    QTest::newRow("after a file") << QStringList{QString(), address} << address;
+    QTest::newRow("password") << QStringList{QStringLiteral("ftp://me:secret@example.org/")}
+                              << "ftp://me@example.org/";
+    QTest::newRow("long") << QStringList{QStringLiteral("data:,") + QString(5000, QLatin1Char('x'))}
+                          << QStringLiteral("data:,") + QString(194, QLatin1Char('x'))
+            + QStringLiteral("...");
+}
+
+// An empty URL stands for a file that could be moved.
+void tst_VelMenuViewFailures::tellsWhatIsNoFile()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(QString, shown);
+    writeEntry(QStringLiteral("a.desktop"), QStringLiteral("A"));
+    const QString file = write(QStringLiteral("outside/f.desktop"), entryText(QStringLiteral("F")));
+    const QStringList before = everythingIn(folder());
+    show(menu(), 1);
+    QList<QUrl> dropped;
+    for (const QString &url : urls)
+        dropped.append(url.isEmpty() ? QUrl::fromLocalFile(file) : QUrl(url));
+    QMimeData data;
+    data.setUrls(dropped);
+    const ModalDriver modal;
+    QVERIFY(!m_view->model()->dropMimeData(&data, Qt::MoveAction, -1, -1, m_view->rootIndex()));
+    QVERIFY(modal.finished());
+    QCOMPARE(told(),
+             QStringLiteral("%1 is no file on this computer. Nothing was moved or copied.").arg(shown));
+    QCOMPARE(everythingIn(folder()), before);
+    QCOMPARE(m_changes->size(), 0);
+}
+
+void tst_VelMenuViewFailures::tellsThatTheOrderOfADropCannotBeSaved()
+{
+    writeEntry(QStringLiteral("a.desktop"), QStringLiteral("A"));
+    QVERIFY(QDir().mkdir(menu() + QLatin1String("/.directory")));
+    const QString file = write(QStringLiteral("outside/f.desktop"), entryText(QStringLiteral("F")));
+    show(menu(), 1);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file)});
+    QVERIFY(m_view->model()->dropMimeData(&data, Qt::MoveAction, 0, 0, m_view->rootIndex()));
+    QVERIFY(QFile::exists(menu() + QLatin1String("/f.desktop")));
+    QCOMPARE(told(),
+             QStringLiteral("The order of the folder %1 could not be saved. Make sure that the folder may be "
+                            "written and that the disk is not full, then try again.")
+                 .arg(menu()));
     QCOMPARE(m_changes->size(), 1);
 }
 
